@@ -32,16 +32,15 @@ void BM_SearchOverflowAll18(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchOverflowAll18);
 
-// The longest run found that ends without overflow: 18 rows whose odds sum of
-// inverses lies just under 1, so the counts creep up to the high hundreds.
+// The longest run without overflow that a random search over keypad odds and
+// targets found: 979 passes, the counts creeping up row by row.
 void BM_SearchLongestNoOverflow(benchmark::State& state) {
-  CountInputs in;
-  in.included.fill(true);
-  in.odds.fill(17.99L);
-  in.odds[17] = 18.2L;
+  CountInputs in = Inputs({908.6L, 749.1L, 358.5L, 431.3L, 935.5L, 476.3L, 681.6L, 757.6L, 42.3L,
+                           309.9L, 830.2L, 1.2L, 628.9L, 53.5L, 187.3L, 987.4L, 688.3L});
+  in.target_percent = 110;
   for (auto _ : state) {
     const CountOutcome out = SearchCounts(in);
-    if (out.overflow) state.SkipWithError("this case must not overflow");
+    if (out.overflow || out.passes != 979) state.SkipWithError("the case changed its shape");
     benchmark::DoNotOptimize(out);
   }
 }

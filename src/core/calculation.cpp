@@ -21,7 +21,8 @@ CountOutcome SearchCounts(const CountInputs& in) {
   }
 
   std::array<long double, kRowCount> payout_factor{};
-  for (int pass = 0; pass < kPassLimit; ++pass) {
+  while (out.passes < kPassLimit) {
+    ++out.passes;
     // Factors come from the counts at the start of the pass; a rise within the
     // pass shows only in the total.
     for (int i = 0; i < kRowCount; ++i) {

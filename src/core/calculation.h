@@ -29,6 +29,7 @@ struct CountOutcome {
   std::array<std::int32_t, kRowCount> counts{};  // tickets, every row
   std::int32_t total = 0;                        // tickets of the included rows
   bool overflow = false;
+  int passes = 0;  // passes run, the last one included
 };
 
 // The passes of the ticket count search, on plain values: no sheet, no box.

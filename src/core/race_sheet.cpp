@@ -8,7 +8,9 @@
 
 namespace pelnaro::core {
 
-void RaceSheet::AddObserver(SheetObserver* observer) { observers_.push_back(observer); }
+void RaceSheet::AddObserver(SheetObserver* observer) {
+  observers_.push_back(observer);
+}
 
 void RaceSheet::RemoveObserver(SheetObserver* observer) {
   observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
@@ -19,7 +21,9 @@ const BetRow& RaceSheet::Row(int row) const {
   return rows_[row - 1];
 }
 
-BetRow& RaceSheet::MutableRow(int row) { return const_cast<BetRow&>(Row(row)); }
+BetRow& RaceSheet::MutableRow(int row) {
+  return const_cast<BetRow&>(Row(row));
+}
 
 void RaceSheet::Notify(SheetField field, int row) {
   // Copy: an observer may remove itself while being told.
@@ -43,15 +47,21 @@ void RaceSheet::ClearText(Cp932String& field, SheetField which, int row) {
 void RaceSheet::SetRaceName(const Cp932String& text) {
   SetText(race_name_, text, SheetField::kRaceName, 0);
 }
-void RaceSheet::ClearRaceName() { ClearText(race_name_, SheetField::kRaceName, 0); }
+void RaceSheet::ClearRaceName() {
+  ClearText(race_name_, SheetField::kRaceName, 0);
+}
 void RaceSheet::SetComment(const Cp932String& text) {
   SetText(comment_, text, SheetField::kComment, 0);
 }
-void RaceSheet::ClearComment() { ClearText(comment_, SheetField::kComment, 0); }
+void RaceSheet::ClearComment() {
+  ClearText(comment_, SheetField::kComment, 0);
+}
 void RaceSheet::SetResultNote(const Cp932String& text) {
   SetText(result_note_, text, SheetField::kResultNote, 0);
 }
-void RaceSheet::ClearResultNote() { ClearText(result_note_, SheetField::kResultNote, 0); }
+void RaceSheet::ClearResultNote() {
+  ClearText(result_note_, SheetField::kResultNote, 0);
+}
 
 void RaceSheet::SetBetName(int row, const Cp932String& text) {
   SetText(MutableRow(row).bet_name, text, SheetField::kBetName, row);

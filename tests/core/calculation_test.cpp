@@ -43,19 +43,24 @@ const CalculationCase kCases[] = {
     {"2.0 4.0 8.0", {"2.0", "4.0", "8.0"}, 100, 1, {"2", "1", "1"}, 400, 400, false},
     {"2.0 4.0 8.0 units 2", {"2.0", "4.0", "8.0"}, 100, 2, {"4", "2", "2"}, 800, 800, false},
     {"2.0 4.0 8.0 units 3", {"2.0", "4.0", "8.0"}, 100, 3, {"6", "3", "3"}, 1200, 1200, false},
-    {"5.0 3.0 2.5 takes two passes", {"5.0", "3.0", "2.5"}, 100, 1, {"1", "2", "2"}, 500, 500,
+    {"5.0 3.0 2.5 takes two passes",
+     {"5.0", "3.0", "2.5"},
+     100,
+     1,
+     {"1", "2", "2"},
+     500,
+     500,
      false},
     {"1.1 and 999.9", {"1.1", "999.9"}, 100, 1, {"10", "1"}, 1100, 1100, false},
     {"target 150 two rows at 3.0", {"3.0", "3.0"}, 150, 1, {"1", "1"}, 200, 300, false},
     {"18 rows at 18.0 reach exactly", Repeat("18.0", 18), 100, 1, Repeat("1", 18), 1800, 1800,
      false},
-    {"18 rows at 17.9 overflow", Repeat("17.9", 18), 100, 1, Repeat("999", 18), 10000000,
-     10000000, true},
+    {"18 rows at 17.9 overflow", Repeat("17.9", 18), 100, 1, Repeat("999", 18), 10000000, 10000000,
+     true},
     {"0.5 overflows at 999", {"0.5"}, 100, 1, {"999"}, 10000000, 10000000, true},
     {"0.5 units 7 overflows at 1001", {"0.5"}, 100, 7, {"1001"}, 10000000, 10000000, true},
     {"target 2000 at 1.1", {"1.1"}, 2000, 1, {"999"}, 10000000, 200000000, true},
-    {"1.5 and 2.0 rise together", {"1.5", "2.0"}, 100, 1, {"999", "999"}, 10000000, 10000000,
-     true},
+    {"1.5 and 2.0 rise together", {"1.5", "2.0"}, 100, 1, {"999", "999"}, 10000000, 10000000, true},
     // 2.1 in 80 bits lies just below 2.1: the ties at 1 and 2 tickets fall short.
     {"2.1 at target 210 rounds to 3", {"2.1"}, 210, 1, {"3"}, 300, 630, false},
 };
@@ -161,6 +166,30 @@ TEST(CalculateCountsTest, RunningTwiceGivesTheSameAndMarksAgain) {
   EXPECT_EQ(f.sheet.Row(2).count_text, "2");
   EXPECT_EQ(f.sheet.PurchaseAmount(), 500);
   EXPECT_TRUE(f.sheet.SheetModified());
+}
+
+TEST(SearchCountsTest, OverflowComesAtThePassTheCountsReach999) {
+  struct Case {
+    const char* name;
+    long double odds;
+    int rows;
+    int units;
+    int passes;
+  };
+  for (const Case c : {Case{"18 rows at 17.9", 17.9L, 18, 1, 998}, Case{"0.5", 0.5L, 1, 1, 998},
+                       Case{"0.5 units 7", 0.5L, 1, 7, 142}}) {
+    SCOPED_TRACE(c.name);
+    CountInputs in;
+    in.units = c.units;
+    for (int i = 0; i < c.rows; ++i) {
+      in.included[i] = true;
+      in.odds[i] = c.odds;
+    }
+    const CountOutcome out = SearchCounts(in);
+    EXPECT_TRUE(out.overflow);
+    EXPECT_EQ(out.passes, c.passes);
+    EXPECT_EQ(out.total, kOverflowTotal);
+  }
 }
 
 TEST(SearchCountsTest, EveryIncludedRowPassesAgainstTheFinalTotal) {

@@ -21,11 +21,13 @@ TEST(Cp932Test, MapsTheJisVariantsThatInputMethodsProduce) {
 
 TEST(Cp932Test, RefusesCharactersWithoutACp932Form) {
   EXPECT_FALSE(Utf8ToCp932("\U0001F40E").has_value());  // a horse emoji
-  EXPECT_FALSE(Utf8ToCp932("\xFF").has_value());         // not UTF-8
+  EXPECT_FALSE(Utf8ToCp932("\xFF").has_value());        // not UTF-8
 }
 
 TEST(Cp932Test, ShowsUndecodableBytesAsReplacementCharacters) {
-  EXPECT_EQ(Cp932ToUtf8("a\x80" "b"), "a\uFFFDb");
+  EXPECT_EQ(Cp932ToUtf8("a\x80"
+                        "b"),
+            "a\uFFFDb");
   EXPECT_EQ(Cp932ToUtf8("x\x82"), "x\uFFFD");  // a lead byte at the end
 }
 

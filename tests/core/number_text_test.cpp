@@ -18,30 +18,12 @@ struct DecimalCase {
 };
 
 const DecimalCase kDecimalCases[] = {
-    {"999.9", 999.9L},
-    {"2.5", 2.5L},
-    {"10", 10.0L},
-    {"5.", 5.0L},
-    {"  12.3  ", 12.3L},
-    {"+1.5", 1.5L},
-    {"-0.5", -0.5L},
-    {"1e2", 100.0L},
-    {"2.5E-1", 0.25L},
-    {"1.5e+1", 15.0L},
-    {"", std::nullopt},
-    {"   ", std::nullopt},
-    {"abc", std::nullopt},
-    {"1.2.3", std::nullopt},
-    {"1e", std::nullopt},
-    {"1e+", std::nullopt},
-    {".5", std::nullopt},
-    {"+", std::nullopt},
-    {"2,5", std::nullopt},
-    {"1 2", std::nullopt},
-    {"\t1.0", std::nullopt},
-    {"0x10", std::nullopt},
-    {"inf", std::nullopt},
-    {"nan", std::nullopt},
+    {"999.9", 999.9L},       {"2.5", 2.5L},           {"10", 10.0L},         {"5.", 5.0L},
+    {"  12.3  ", 12.3L},     {"+1.5", 1.5L},          {"-0.5", -0.5L},       {"1e2", 100.0L},
+    {"2.5E-1", 0.25L},       {"1.5e+1", 15.0L},       {"", std::nullopt},    {"   ", std::nullopt},
+    {"abc", std::nullopt},   {"1.2.3", std::nullopt}, {"1e", std::nullopt},  {"1e+", std::nullopt},
+    {".5", std::nullopt},    {"+", std::nullopt},     {"2,5", std::nullopt}, {"1 2", std::nullopt},
+    {"\t1.0", std::nullopt}, {"0x10", std::nullopt},  {"inf", std::nullopt}, {"nan", std::nullopt},
 };
 
 TEST(ParseDecimalTest, AcceptsExactlyTheGrammar) {
@@ -86,12 +68,22 @@ struct WholeCase {
 };
 
 const WholeCase kWholeCases[] = {
-    {"100", 100},         {"  5", 5},           {"+103", 103},        {"-7", -7},
-    {"0005", 5},          {"2147483647", 2147483647},                 {"-2147483648", INT32_MIN},
-    {"2147483648", std::nullopt},               {"99999999999", std::nullopt},
-    {"100 ", std::nullopt},                     {"", std::nullopt},   {"-", std::nullopt},
-    {"1.0", std::nullopt},                      {"1e2", std::nullopt},
-    {"abc", std::nullopt},                      {"\t5", std::nullopt},
+    {"100", 100},
+    {"  5", 5},
+    {"+103", 103},
+    {"-7", -7},
+    {"0005", 5},
+    {"2147483647", 2147483647},
+    {"-2147483648", INT32_MIN},
+    {"2147483648", std::nullopt},
+    {"99999999999", std::nullopt},
+    {"100 ", std::nullopt},
+    {"", std::nullopt},
+    {"-", std::nullopt},
+    {"1.0", std::nullopt},
+    {"1e2", std::nullopt},
+    {"abc", std::nullopt},
+    {"\t5", std::nullopt},
 };
 
 TEST(ParseWholeNumberTest, AcceptsExactlyTheGrammar) {
@@ -103,7 +95,9 @@ TEST(ParseWholeNumberTest, AcceptsExactlyTheGrammar) {
 
 TEST(ConvertTest, FailuresCarryTheTextDecoded) {
   try {
-    ConvertWholeNumber("\x82\xA0" "1");  // あ1 in code page 932
+    ConvertWholeNumber(
+        "\x82\xA0"
+        "1");  // あ1 in code page 932
     FAIL();
   } catch (const PelnaroError& e) {
     EXPECT_STREQ(e.what(), "'あ1' は整数ではありません");

@@ -48,11 +48,10 @@ TEST(RaceSheetTest, TextFieldsMarkOnlyRealChangesButClearingAlwaysCounts) {
   EXPECT_TRUE(f.sheet.SheetModified());
   EXPECT_EQ(seen.Count(SheetField::kBetName), 1);
 
-  for (auto set : {+[](RaceSheet& s) { s.SetRaceName("x"); },
-                   +[](RaceSheet& s) { s.SetComment("x"); },
-                   +[](RaceSheet& s) { s.SetResultNote("x"); },
-                   +[](RaceSheet& s) { s.SetBetName(18, "x"); },
-                   +[](RaceSheet& s) { s.SetOddsText(1, "12.5"); }}) {
+  for (auto set :
+       {+[](RaceSheet& s) { s.SetRaceName("x"); }, +[](RaceSheet& s) { s.SetComment("x"); },
+        +[](RaceSheet& s) { s.SetResultNote("x"); }, +[](RaceSheet& s) { s.SetBetName(18, "x"); },
+        +[](RaceSheet& s) { s.SetOddsText(1, "12.5"); }}) {
     f.sheet.MarkClean();
     set(f.sheet);
     EXPECT_TRUE(f.sheet.SheetModified());
