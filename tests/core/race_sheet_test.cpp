@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/document_state.h"
+#include "support/sheet_expectations.h"
 #include "support/sheet_fakes.h"
 
 namespace pelnaro::core {
@@ -13,24 +14,10 @@ using testing::SheetFixture;
 
 TEST(RaceSheetTest, StartValues) {
   SheetFixture f;
-  const RaceSheet& s = f.sheet;
-  EXPECT_EQ(s.RaceName(), "");
-  EXPECT_EQ(s.Comment(), "");
-  EXPECT_EQ(s.ResultNote(), "");
-  EXPECT_EQ(s.TargetPercent(), 100);
-  EXPECT_EQ(s.Units(), 1);
-  for (int row = 1; row <= kRowCount; ++row) {
-    EXPECT_TRUE(s.Row(row).included);
-    EXPECT_EQ(s.Row(row).bet_name, "");
-    EXPECT_EQ(s.Row(row).odds_text, "999.9");
-    EXPECT_EQ(s.Row(row).count_text, "0");
-  }
-  EXPECT_EQ(s.PurchaseAmount(), 0);
-  EXPECT_EQ(s.ExpectedAmount(), 0);
-  EXPECT_EQ(s.StatusMessage(), "オッズを連続入力して、自動計算を実行して下さい");
-  EXPECT_FALSE(s.SheetModified());
-  EXPECT_FALSE(s.LoadingSheet());
-  EXPECT_EQ(s.WindowTitle(), "Pelnaro");
+  testing::ExpectStartValues(f.sheet);
+  EXPECT_EQ(f.sheet.StatusMessage(), "オッズを連続入力して、自動計算を実行して下さい");
+  EXPECT_FALSE(f.sheet.LoadingSheet());
+  EXPECT_EQ(f.sheet.WindowTitle(), "Pelnaro");
 }
 
 TEST(RaceSheetTest, TextFieldsMarkOnlyRealChangesButClearingAlwaysCounts) {

@@ -4,12 +4,14 @@
 
 #include "core/calculation.h"
 #include "core/pelnaro_error.h"
+#include "support/sheet_expectations.h"
 #include "support/sheet_fakes.h"
 
 namespace pelnaro::core {
 namespace {
 
 using testing::RecordingObserver;
+using testing::ExpectStartValues;
 using testing::SheetFixture;
 
 void Dirty(RaceSheet& sheet) {
@@ -25,23 +27,6 @@ void Dirty(RaceSheet& sheet) {
   sheet.SetTargetPercent(150);
   sheet.SetPurchaseAmount(700);
   sheet.SetExpectedAmount(1050);
-}
-
-void ExpectStartValues(const RaceSheet& s) {
-  EXPECT_EQ(s.RaceName(), "");
-  EXPECT_EQ(s.Comment(), "");
-  EXPECT_EQ(s.ResultNote(), "");
-  EXPECT_EQ(s.TargetPercent(), 100);
-  EXPECT_EQ(s.Units(), 1);
-  for (int row = 1; row <= kRowCount; ++row) {
-    EXPECT_TRUE(s.Row(row).included);
-    EXPECT_EQ(s.Row(row).bet_name, "");
-    EXPECT_EQ(s.Row(row).odds_text, "999.9");
-    EXPECT_EQ(s.Row(row).count_text, "0");
-  }
-  EXPECT_EQ(s.PurchaseAmount(), 0);
-  EXPECT_EQ(s.ExpectedAmount(), 0);
-  EXPECT_FALSE(s.SheetModified());
 }
 
 TEST(ResetSheetTest, WithUnitsOneRunsNoCalculation) {
