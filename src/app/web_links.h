@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/user_port.h"
+
+namespace pelnaro::app {
+
+// The two pages the menus open. They are settings of this program, kept here
+// and nowhere else.
+inline constexpr char kRacingAuthorityAddress[] = "https://www.jra.go.jp/";
+inline constexpr char kMakerPageAddress[] = "https://pelnaro.example/";
+// Caption of the maker's item at the end of the version menu.
+inline constexpr char kMakerPageCaption[] = "(C) 2013-2026 Pelnaro 開発チーム";
+
+// Ask the desktop to open the page; whether anything opened is not examined.
+void JRA2Click(UserPort& port);
+void MakerPage1Click(UserPort& port);
+
+}  // namespace pelnaro::app
