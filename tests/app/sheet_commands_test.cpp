@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/web_links.h"
 #include "core/calculation.h"
+#include "support/fake_user_port.h"
 #include "support/sheet_fakes.h"
 
 namespace pelnaro::app {
 namespace {
 
+using testing::FakeUserPort;
 using testing::RecordingObserver;
 using testing::SheetFixture;
 
@@ -63,6 +66,61 @@ TEST(TargetBackTo100Test, CalculatesOnlyWhenTheTargetMoves) {
     EXPECT_EQ(f.sheet.TargetPercent(), 100);
     EXPECT_TRUE(f.sheet.SheetModified()) << "only the calculation marks it";
   }
+}
+
+TEST(ClearCommandsTest, CancelChangesNothing) {
+  SheetFixture f;
+  f.sheet.SetBetName(3, "x");
+  f.sheet.SetRaceName("race");
+  f.sheet.MarkClean();
+  FakeUserPort port;
+  port.confirm_answers = {ConfirmAnswer::kCancel, ConfirmAnswer::kCancel};
+
+  SBMClearClick(f.sheet, port);
+  SBRaceClearClick(f.sheet, port);
+
+  EXPECT_EQ(port.calls,
+            (std::vector<std::string>{std::string("Confirm: ") + kClearNamesQuestion,
+                                      std::string("Confirm: ") + kClearRaceNameQuestion}));
+  EXPECT_EQ(f.sheet.Row(3).bet_name, "x");
+  EXPECT_EQ(f.sheet.RaceName(), "race");
+  EXPECT_FALSE(f.sheet.SheetModified());
+}
+
+TEST(ClearCommandsTest, YesOnEmptyFieldsStillMarksModified) {
+  for (auto command : {&SBMClearClick, &SBRaceClearClick}) {
+    SheetFixture f;
+    FakeUserPort port;
+    port.confirm_answers = {ConfirmAnswer::kYes};
+    command(f.sheet, port);
+    EXPECT_TRUE(f.sheet.SheetModified());
+  }
+}
+
+TEST(ClearCommandsTest, YesEmptiesEveryNameAndNothingElse) {
+  SheetFixture f;
+  for (int row = 1; row <= core::kRowCount; ++row) f.sheet.SetBetName(row, "name");
+  f.sheet.SetOddsText(2, "3.5");
+  f.sheet.SetIncluded(4, false);
+  f.sheet.SetRaceName("race");
+  FakeUserPort port;
+  port.confirm_answers = {ConfirmAnswer::kYes};
+
+  SBMClearClick(f.sheet, port);
+
+  for (int row = 1; row <= core::kRowCount; ++row) EXPECT_EQ(f.sheet.Row(row).bet_name, "");
+  EXPECT_EQ(f.sheet.Row(2).odds_text, "3.5");
+  EXPECT_FALSE(f.sheet.Row(4).included);
+  EXPECT_EQ(f.sheet.RaceName(), "race");
+}
+
+TEST(WebLinksTest, OpenTheirAddresses) {
+  FakeUserPort port;
+  JRA2Click(port);
+  MakerPage1Click(port);
+  EXPECT_EQ(port.calls,
+            (std::vector<std::string>{std::string("OpenWebAddress: ") + kRacingAuthorityAddress,
+                                      std::string("OpenWebAddress: ") + kMakerPageAddress}));
 }
 
 }  // namespace
