@@ -21,6 +21,6 @@ std::vector<core::Cp932String> SampleLines() {
   return lines;
 }
 
-RaceFileState::RaceFileState() : line_buffer(SampleLines()), parsed_row_view(SampleLines()) {}
+RaceFileState::RaceFileState() : line_buffer(SampleLines()), parsed_row_view(line_buffer.Lines()) {}
 
 }  // namespace pelnaro::file
