@@ -145,9 +145,10 @@ void StoreLineBuffer(const LineBuffer& buffer, const std::string& path) {
   const std::string target = ResolveLinks(path);
   struct stat old_file {};
   const bool replacing = ::stat(target.c_str(), &old_file) == 0;
-  // A folder is never replaced, and a file the user may not write to is not
-  // replaced behind his back, although the folder would allow the rename.
-  if (replacing && (S_ISDIR(old_file.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
+  // Only a regular file is replaced: renaming over a folder, a device or a
+  // pipe would swap the thing itself for a file. Nor is a file the user may
+  // not write to replaced behind his back, although the folder allows it.
+  if (replacing && (!S_ISREG(old_file.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
     throw CannotCreate(path);
   }
 

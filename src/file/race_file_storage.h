@@ -19,8 +19,8 @@ void LoadLineBuffer(const std::string& path, LineBuffer& buffer);
 // to is replaced and the link kept. On any failure the earlier file is left
 // whole and no temporary file stays behind; throws core::PelnaroError
 // "ファイル %s を作成できません" (the path for %s) when the file cannot be
-// created or replaced, and "ストリームへの書き込みエラー" when the write falls
-// short.
+// created or replaced (only a regular file the user may write to is
+// replaced), and "ストリームへの書き込みエラー" when the write falls short.
 void StoreLineBuffer(const LineBuffer& buffer, const std::string& path);
 
 }  // namespace pelnaro::file

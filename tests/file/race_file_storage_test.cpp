@@ -115,8 +115,10 @@ TEST(StoreLineBufferTest, PathsThatCannotBeCreated) {
   TempDir dir;
   fs::create_directory(dir / "folder");
   WriteBytes(dir / "plain", "plain");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0);
   const std::string paths[] = {
       dir / "folder",            // a folder is never replaced
+      dir / "pipe",              // nor a pipe or device
       dir / "plain/under.race",  // a path below a regular file
       dir / "missing/a.race",    // a folder that is not there
       "/proc/pelnaro.race",      // a file system that takes no new files
@@ -128,7 +130,8 @@ TEST(StoreLineBufferTest, PathsThatCannotBeCreated) {
   }
   EXPECT_TRUE(fs::is_empty(dir / "folder"));
   EXPECT_EQ(ReadBytes(dir / "plain"), "plain");
-  EXPECT_EQ(dir.Names(), (std::set<std::string>{"folder", "plain"}));
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"folder", "pipe", "plain"}));
 }
 
 // A read-only folder and a read-only file, for real. Root may write anywhere,
