@@ -19,6 +19,7 @@
 #include "file/race_file_writer.h"
 #include "file_test_support.h"
 #include "support/sheet_fakes.h"
+#include "support/temp_dir.h"
 
 namespace pelnaro::file {
 namespace {
@@ -26,41 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::MessageOf;
 using testing::ReadBytes;
+using testing::TempDir;
 
 constexpr char kWriteError[] = "ストリームへの書き込みエラー";
-
-// A fresh folder of its own under the system's temporary folder, removed with
-// everything in it at the end.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "pelnaro-storage-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    }
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  const fs::path& Path() const { return path_; }
-
-  // The names in the folder, to see that no temporary file stayed behind.
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
