@@ -1,0 +1,136 @@
+// Renders the real main window to a PNG, as the display server shows it.
+//
+//   pelnaro_screenshot OUT.png [--widened] [--sample] [--menu NAME]...
+//
+// --widened  the window at its widened width, with the inspection area
+// --sample   rows filled with names and odds, then one calculation
+// --menu     opens a menu of the menu bar, and with further --menu options
+//            a submenu of it in turn, each named by object name or caption
+//            (--menu Help1 --menu Help2 --menu 仕様); the picture includes them
+//
+// Run it under Xvfb (screenshot.sh) for the same picture on every machine.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QStringList>
+#include <QWindow>
+#include <cstdio>
+
+#include "core/calculation.h"
+#include "core/cp932.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+#include "ui/qt_user_port.h"
+
+namespace {
+
+using pelnaro::ui::MainWindow;
+
+void Settle(int milliseconds) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < milliseconds) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+}
+
+void FillSample(MainWindow& window) {
+  pelnaro::core::RaceSheet& sheet = window.Sheet();
+  auto cp932 = [](const char* utf8) { return pelnaro::core::Utf8ToCp932(utf8).value(); };
+  sheet.SetRaceName(cp932("2014-02-02(日) 東京11R 根岸Ｓ　馬連"));
+  sheet.SetComment(cp932("本命は内枠、雨なら見送り"));
+  const char* names[] = {"１－２　全角十二文字です", "1-3", "ｶﾀｶﾅ ﾊﾝｶｸ", "2-3"};
+  const char* odds[] = {"5.0", "3.0", "4.0", "12.4"};
+  for (int row = 1; row <= pelnaro::core::kRowCount; ++row) {
+    if (row <= 4) {
+      sheet.SetBetName(row, cp932(names[row - 1]));
+      sheet.SetOddsText(row, cp932(odds[row - 1]));
+    } else {
+      sheet.SetIncluded(row, false);
+    }
+  }
+  pelnaro::core::CalculateCounts(sheet);
+}
+
+QMenu* FindMenu(const QObject& parent, const QString& name) {
+  for (auto* menu : parent.findChildren<QMenu*>()) {
+    if (menu->objectName() == name || menu->title() == name) return menu;
+  }
+  return nullptr;
+}
+
+QMenu* OpenMenus(MainWindow& window, const QStringList& path) {
+  QMenu* open = nullptr;
+  for (const QString& name : path) {
+    QMenu* menu = FindMenu(open ? static_cast<const QObject&>(*open) : window, name);
+    if (!menu) return nullptr;
+    if (!open) {
+      window.menuBar()->setActiveAction(menu->menuAction());
+    } else {
+      const QRect item = open->actionGeometry(menu->menuAction());
+      open->setActiveAction(menu->menuAction());
+      menu->popup(open->mapToGlobal(item.topRight()));
+    }
+    Settle(150);
+    open = menu;
+  }
+  return open;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  pelnaro::ui::ConfigureApplication();
+  const QStringList args = QCoreApplication::arguments().mid(1);
+  if (args.isEmpty() || args.front().startsWith(QLatin1String("--"))) {
+    std::fprintf(stderr,
+                 "usage: pelnaro_screenshot OUT.png [--widened] [--sample] [--menu NAME]...\n");
+    return 2;
+  }
+
+  pelnaro::ui::QtUserPort port(pelnaro::ui::ProgramFolder());
+  MainWindow window(port);
+  if (args.contains(QLatin1String("--sample"))) FillSample(window);
+  if (args.contains(QLatin1String("--widened"))) {
+    window.move(0, 0);  // the widened window grows to the right: keep it on the screen
+    window.WidenWindow();
+  }
+  window.show();
+  QElapsedTimer waited;
+  waited.start();
+  while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+         waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  Settle(300);
+
+  QRect area = window.frameGeometry();
+  QStringList menu_path;
+  for (qsizetype i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] == QLatin1String("--menu")) menu_path.append(args[i + 1]);
+  }
+  if (!menu_path.isEmpty()) {
+    if (!OpenMenus(window, menu_path)) {
+      std::fprintf(stderr, "no such menu: %s\n", qPrintable(menu_path.join(QLatin1Char('>'))));
+      return 1;
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible()) area |= top->frameGeometry();
+    }
+  }
+
+  QScreen* screen = window.screen();
+  area &= screen->geometry();
+  const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+  if (!picture.save(args.front(), "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(args.front()));
+    return 1;
+  }
+  return 0;
+}
