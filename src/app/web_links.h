@@ -9,7 +9,7 @@ namespace pelnaro::app {
 inline constexpr char kRacingAuthorityAddress[] = "https://www.jra.go.jp/";
 inline constexpr char kMakerPageAddress[] = "https://pelnaro.example/";
 // Caption of the maker's item at the end of the version menu.
-inline constexpr char kMakerPageCaption[] = "(C) 2013-2026 Pelnaro 開発チーム";
+inline constexpr char kMakerPageCaption[] = "(C) 2013-2014 Pelnaro project";
 
 // Ask the desktop to open the page; whether anything opened is not examined.
 void JRA2Click(UserPort& port);

@@ -6,11 +6,10 @@
 #include <iterator>
 #include <vector>
 
+#include "app/web_links.h"
+
 namespace pelnaro::ui {
 namespace {
-
-// The maker's notice at the foot of the version history.
-constexpr char kMakerNotice[] = "(C) 2013-2014 Pelnaro project";
 
 enum class HelpItem { kPlain, kHidden, kMakerPage };
 
@@ -129,7 +128,7 @@ constexpr HelpLine kHelpTree[] = {
     {2, "　・オーバーフロー時の処理を変更"},
     {1, "Ver1.00　　2013/12/23"},
     {2, "とりあえず作成"},
-    {1, kMakerNotice, HelpItem::kMakerPage, "MakerPage1"},
+    {1, app::kMakerPageCaption, HelpItem::kMakerPage, "MakerPage1"},
 };
 
 }  // namespace

@@ -15,9 +15,15 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <span>
 
+#include "app/sheet_commands.h"
+#include "app/web_links.h"
 #include "core/calculation.h"
 #include "core/cp932.h"
 #include "ui/click_label.h"
@@ -44,21 +50,6 @@ const QColor kOddsColour(0, 128, 0);
 const QColor kCountColour(255, 0, 0);
 const QColor kRunButtonColour(255, 0, 0);
 const QColor kAmountColour(0, 0, 0);
-
-// The start content of both text boxes of the inspection area: 23 sample
-// lines, placeholder text that is not a readable race file.
-std::vector<core::Cp932String> StartLines() {
-  std::vector<std::string> utf8 = {"2013-12-23(日) 中山10R 有馬記念", "AAA", "BBB", "CCC", "DDD"};
-  for (int row = 1; row <= kRowCount; ++row) {
-    utf8.push_back(QStringLiteral("%1,\"単勝 %2\",10.0,1")
-                       .arg(row <= 16 ? 1 : 0)
-                       .arg(row, 2, 10, QLatin1Char('0'))
-                       .toStdString());
-  }
-  std::vector<core::Cp932String> lines;
-  for (const std::string& line : utf8) lines.push_back(core::Utf8ToCp932(line).value());
-  return lines;
-}
 
 QString Decode(const core::Cp932String& bytes) {
   return QString::fromStdString(core::Cp932ToUtf8(bytes));
@@ -156,6 +147,25 @@ void ShowLines(QPlainTextEdit* box, const std::vector<core::Cp932String>& lines)
   box->setPlainText(text.join(QLatin1Char('\n')));
 }
 
+// The lines of an edited text box, in code page 932. A line shown unchanged
+// at its place keeps the bytes it had; nothing when a line cannot be encoded.
+std::optional<std::vector<core::Cp932String>> EditedLines(
+    const std::vector<core::Cp932String>& before, const QString& text) {
+  std::vector<core::Cp932String> lines;
+  const QStringList shown = text.split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    const auto index = static_cast<size_t>(i);
+    if (index < before.size() && Decode(before[index]) == shown[i]) {
+      lines.push_back(before[index]);
+      continue;
+    }
+    std::optional<core::Cp932String> encoded = core::Utf8ToCp932(shown[i].toStdString());
+    if (!encoded) return std::nullopt;
+    lines.push_back(std::move(*encoded));
+  }
+  return lines;
+}
+
 void ShowIfChanged(QLineEdit* field, const QString& text) {
   if (field->text() != text) field->setText(text);
 }
@@ -201,6 +211,8 @@ MainWindow::MainWindow(app::UserPort& port, QWidget* parent)
 
 MainWindow::~MainWindow() {
   sheet_.RemoveObserver(this);
+  files_.line_buffer.RemoveObserver(this);
+  files_.parsed_row_view.RemoveObserver(this);
   // The controls go first, while the sheet they report to still exists.
   delete takeCentralWidget();
 }
@@ -381,9 +393,11 @@ void MainWindow::BuildInspectionArea(QWidget* client) {
                                     QStringLiteral("レース名 Clear"), rect(552, 538, 97, 22));
   connect(clear_race_name, &QPushButton::clicked, this, &MainWindow::SBRaceClearClick);
 
-  const std::vector<core::Cp932String> start_lines = StartLines();
-  ShowLineBuffer(start_lines);
-  ShowReaderScratch(start_lines);
+  ShowLines(line_buffer_, files_.line_buffer.Lines());
+  ShowLines(reader_scratch_, files_.parsed_row_view.Lines());
+  files_.line_buffer.AddObserver(this);
+  files_.parsed_row_view.AddObserver(this);
+  connect(line_buffer_, &QPlainTextEdit::textChanged, this, &MainWindow::TakeLineBufferEdit);
 }
 
 void MainWindow::BuildMenus() {
@@ -475,12 +489,32 @@ void MainWindow::WidenWindow() {
   widened_ = true;
 }
 
-void MainWindow::ShowLineBuffer(const std::vector<core::Cp932String>& lines) {
-  ShowLines(line_buffer_, lines);
+void MainWindow::OnLinesChanged(const file::LineBuffer& buffer) {
+  QPlainTextEdit* box = &buffer == &files_.line_buffer ? line_buffer_ : reader_scratch_;
+  const QSignalBlocker quiet(box);
+  ShowLines(box, buffer.Lines());
 }
 
-void MainWindow::ShowReaderScratch(const std::vector<core::Cp932String>& lines) {
-  ShowLines(reader_scratch_, lines);
+// The user edited `Memo1`: the edited lines become the line buffer, which
+// "← データ反映" reads. A line the user left alone keeps its bytes, even
+// bytes that show as U+FFFD; a character with no code page 932 form is refused.
+void MainWindow::TakeLineBufferEdit() {
+  const std::optional<std::vector<core::Cp932String>> lines =
+      EditedLines(files_.line_buffer.Lines(), line_buffer_->toPlainText());
+  if (!lines) {
+    // Put the buffer back as it was, the cursor as near its place as it goes.
+    const int position = line_buffer_->textCursor().position();
+    const QSignalBlocker quiet(line_buffer_);
+    ShowLines(line_buffer_, files_.line_buffer.Lines());
+    QTextCursor cursor = line_buffer_->textCursor();
+    cursor.setPosition(
+        std::min(position, static_cast<int>(line_buffer_->document()->characterCount() - 1)));
+    line_buffer_->setTextCursor(cursor);
+    return;
+  }
+  files_.line_buffer.RemoveObserver(this);
+  files_.line_buffer.SetLines(*lines);
+  files_.line_buffer.AddObserver(this);
 }
 
 void MainWindow::OnSheetChanged(core::SheetField field, int row) {
@@ -560,9 +594,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
-// The save question on closing comes with the file commands.
+// A Save that fails for a Yes keeps the window open, with the report shown.
 bool MainWindow::FormCloseQuery() {
-  return true;
+  bool may_close = false;
+  Run([this, &may_close] { may_close = file_commands_.FormCloseQuery(); });
+  return may_close;
 }
 
 void MainWindow::SBRunClick() {
@@ -605,27 +641,71 @@ void MainWindow::C1Click() {
   SBMClearClick();
 }
 
-// Commands still to come: each handler is where its command gets hooked in.
-void MainWindow::N1Click() {}
-void MainWindow::Open1Click() {}
-void MainWindow::Save1Click() {}
-void MainWindow::SaveAs1Click() {}
+void MainWindow::N1Click() {
+  Run([this] { file_commands_.N1Click(); });
+}
+void MainWindow::Open1Click() {
+  Run([this] { file_commands_.Open1Click(); });
+}
+void MainWindow::Save1Click() {
+  Run([this] { file_commands_.Save1Click(); });
+}
+void MainWindow::SaveAs1Click() {
+  Run([this] { file_commands_.SaveAs1Click(); });
+}
+void MainWindow::SBLoadClick() {
+  Run([this] { file_commands_.SBLoadClick(); });
+}
+
 void MainWindow::I1Click() {}  // stays disabled: no action
-void MainWindow::N1001Click() {}
-void MainWindow::JRA2Click() {}
-void MainWindow::MakerPage1Click() {}
+
+// The target-back-to-100 item sets the target itself rather than running the
+// button's handler.
+void MainWindow::N1001Click() {
+  Run([this] { app::N1001Click(sheet_); });
+}
+void MainWindow::SBMoku100Click() {
+  Run([this] { app::SBMoku100Click(sheet_); });
+}
+void MainWindow::SBCheckOFFClick() {
+  Run([this] { app::SBCheckOFFClick(sheet_); });
+}
+void MainWindow::SBCheckONClick() {
+  Run([this] { app::SBCheckONClick(sheet_); });
+}
+void MainWindow::SBMClearClick() {
+  Run([this] { app::SBMClearClick(sheet_, port_); });
+}
+void MainWindow::SBRaceClearClick() {
+  Run([this] { app::SBRaceClearClick(sheet_, port_); });
+}
+
+void MainWindow::JRA2Click() {
+  app::JRA2Click(port_);
+}
+void MainWindow::MakerPage1Click() {
+  app::MakerPage1Click(port_);
+}
+
+void MainWindow::ClickSequenceLabel(app::SequenceLabel label) {
+  if (label_sequence_.Click(label) == app::WidenWindow::kYes && !widened_) WidenWindow();
+}
+void MainWindow::Label2Click() {
+  ClickSequenceLabel(app::SequenceLabel::kTarget);
+}
+void MainWindow::Label6Click() {
+  ClickSequenceLabel(app::SequenceLabel::kPurchaseAmount);
+}
+void MainWindow::Label7Click() {
+  ClickSequenceLabel(app::SequenceLabel::kExpectedAmount);
+}
+void MainWindow::Label32Click() {
+  ClickSequenceLabel(app::SequenceLabel::kUnits);
+}
+
+// Commands still to come: each handler is where its command gets hooked in.
 void MainWindow::SpeedButton1Click() {}
 void MainWindow::SBORenzokuClick() {}
-void MainWindow::SBMoku100Click() {}
-void MainWindow::SBCheckOFFClick() {}
-void MainWindow::SBCheckONClick() {}
-void MainWindow::SBMClearClick() {}
-void MainWindow::SBRaceClearClick() {}
-void MainWindow::SBLoadClick() {}
 void MainWindow::SBnClick(int /*row*/) {}
-void MainWindow::Label2Click() {}
-void MainWindow::Label6Click() {}
-void MainWindow::Label7Click() {}
-void MainWindow::Label32Click() {}
 
 }  // namespace pelnaro::ui

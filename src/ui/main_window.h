@@ -7,9 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/file_commands.h"
+#include "app/label_click_sequence.h"
 #include "app/user_port.h"
 #include "core/race_sheet.h"
 #include "core/sheet_observer.h"
+#include "file/line_buffer.h"
+#include "file/race_file_state.h"
 #include "ui/command_runner.h"
 
 class QCheckBox;
@@ -36,7 +40,9 @@ QString ProgramFolder();
 // The named handlers (`N1Click`, `SBRunClick`, ...) are the commands' entry
 // points from the menus and buttons. A handler that starts a command runs it
 // through Run(), so that a PelnaroError ends up in the error report.
-class MainWindow : public QMainWindow, private core::SheetObserver {
+class MainWindow : public QMainWindow,
+                   private core::SheetObserver,
+                   private file::LineBufferObserver {
   Q_OBJECT
 
  public:
@@ -65,10 +71,9 @@ class MainWindow : public QMainWindow, private core::SheetObserver {
   void WidenWindow();
   bool IsWidened() const { return widened_; }
 
-  // The inspection area's two text boxes: the line buffer (`Memo1`) and the
-  // reader's scratch buffer (`Memo2`), one code page 932 line each.
-  void ShowLineBuffer(const std::vector<core::Cp932String>& lines);
-  void ShowReaderScratch(const std::vector<core::Cp932String>& lines);
+  // The race file layer's state of the run: the line buffer (shown in
+  // `Memo1`, editable there), the parsed row view (`Memo2`) and the row fields.
+  file::RaceFileState& Files() { return files_; }
 
  public slots:
   // File menu.
@@ -141,11 +146,17 @@ class MainWindow : public QMainWindow, private core::SheetObserver {
   void FormCreate();
 
   void OnSheetChanged(core::SheetField field, int row) override;
+  void OnLinesChanged(const file::LineBuffer& buffer) override;
+  void TakeLineBufferEdit();
+  void ClickSequenceLabel(app::SequenceLabel label);
   void RepaintRow(int row);
   void RepaintAll();
 
   app::UserPort& port_;
   core::RaceSheet sheet_;
+  file::RaceFileState files_;
+  app::FileCommands file_commands_{sheet_, files_, port_};
+  app::LabelClickSequence label_sequence_;
   QString program_folder_;
   bool widened_ = false;
 

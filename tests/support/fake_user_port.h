@@ -1,14 +1,20 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/user_port.h"
+
+// A question with no scripted answer left fails the running test. GoogleTest
+// is the default; a Qt Test file defines this before including the header.
+#ifndef PELNARO_FAKE_PORT_MISSING_ANSWER
+#include <gtest/gtest.h>
+#define PELNARO_FAKE_PORT_MISSING_ANSWER(call) ADD_FAILURE() << "no scripted answer left for " << (call)
+#endif
 
 namespace pelnaro::testing {
 
@@ -25,6 +31,9 @@ class FakeUserPort : public app::UserPort {
   // What every reading of the clock gives: Sunday 2 February 2014.
   app::CalendarDate today{2014, 2, 2, 0};
 
+  // Runs while the calculation's error "box" is up.
+  std::function<void()> on_calculation_error;
+
   // One entry per call: the function's name, then ": " and its argument if it has one.
   std::vector<std::string> calls;
 
@@ -40,6 +49,7 @@ class FakeUserPort : public app::UserPort {
 
   void ShowCalculationError(const std::string& message) override {
     Log("ShowCalculationError", message);
+    if (on_calculation_error) on_calculation_error();
   }
   app::SaveAnswer AskToSaveChanges() override {
     Log("AskToSaveChanges");
@@ -73,7 +83,7 @@ class FakeUserPort : public app::UserPort {
   template <typename T>
   T Next(std::deque<T>& script, T cautious) {
     if (script.empty()) {
-      ADD_FAILURE() << "no scripted answer left for " << calls.back();
+      PELNARO_FAKE_PORT_MISSING_ANSWER(calls.back());
       return cautious;
     }
     T answer = script.front();

@@ -19,54 +19,18 @@
 #include "core/calculation.h"
 #include "core/cp932.h"
 #include "core/race_sheet.h"
-#include "fake_user_port.h"
+#include "shown_main_window.h"
 #include "typing.h"
 
 using pelnaro::core::Cp932String;
 using pelnaro::core::RaceSheet;
+using pelnaro::testing::Cp932;
 using pelnaro::testing::FakeUserPort;
+using pelnaro::testing::Nn;
+using pelnaro::testing::Shown;
 using pelnaro::ui::MainWindow;
 
 namespace {
-
-Cp932String Cp932(const QString& text) {
-  return pelnaro::core::Utf8ToCp932(text.toUtf8().toStdString()).value();
-}
-
-QString Nn(int row) {
-  return QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
-}
-
-// One window with its own fake port per test.
-struct Shown {
-  Shown() {
-    window.show();
-    QApplication::setActiveWindow(&window);
-  }
-  template <typename T = QWidget>
-  T* Get(const QString& name) {
-    T* widget = window.findChild<T*>(name);
-    if (!widget) qFatal("no control %s", qPrintable(name));
-    return widget;
-  }
-  QString Text(const QString& name) {
-    if (auto* edit = window.findChild<QLineEdit*>(name)) return edit->text();
-    return Get<QLabel>(name)->text();
-  }
-  QString Status() { return Get<QLabel>(QStringLiteral("StatusBar1Text"))->text(); }
-  // Rows 1 to odds.size() included with these odds; the rest excluded.
-  void SetRows(const QStringList& odds) {
-    RaceSheet& sheet = window.Sheet();
-    for (int row = 1; row <= pelnaro::core::kRowCount; ++row) {
-      const bool used = row <= odds.size();
-      sheet.SetIncluded(row, used);
-      if (used) sheet.SetOddsText(row, Cp932(odds[row - 1]));
-    }
-  }
-
-  FakeUserPort port;
-  MainWindow window{port};
-};
 
 void ClickSpinArrow(QSpinBox* spin, QStyle::SubControl arrow) {
   QStyleOptionSpinBox option;
@@ -322,7 +286,8 @@ class MainWindowTest : public QObject {
     QString count_while_box_up;
     s.port.on_calculation_error = [&] { count_while_box_up = s.Text(QStringLiteral("E01c")); };
     QTest::mouseClick(s.Get(QStringLiteral("SBRun")), Qt::LeftButton);
-    QCOMPARE(s.port.calculation_errors, std::vector<std::string>{pelnaro::core::kOverflowMessage});
+    QCOMPARE(s.port.calls, std::vector<std::string>{std::string("ShowCalculationError: ") +
+                                                    pelnaro::core::kOverflowMessage});
     QCOMPARE(count_while_box_up, QStringLiteral("0"));  // the previous result stays up
     QCOMPARE(s.Text(QStringLiteral("E01c")), QStringLiteral("999"));
     QCOMPARE(s.Text(QStringLiteral("LKounyu")), QStringLiteral("10000000円"));
@@ -335,7 +300,8 @@ class MainWindowTest : public QObject {
     s.window.Sheet().SetOddsText(3, "abc");
     s.window.Sheet().MarkClean();
     QTest::mouseClick(s.Get(QStringLiteral("SBRun")), Qt::LeftButton);
-    QCOMPARE(s.port.error_reports, std::vector<std::string>{"'abc' は浮動小数点数ではありません"});
+    QCOMPARE(s.port.calls,
+             std::vector<std::string>{"ShowErrorReport: 'abc' は浮動小数点数ではありません"});
     QCOMPARE(s.Status(), QStringLiteral("オッズを連続入力して、自動計算を実行して下さい"));
     QVERIFY(!s.window.Sheet().SheetModified());
     s.window.Sheet().SetOddsText(3, "2.0");
