@@ -615,14 +615,18 @@ void MainWindow::N1001Click() {}
 void MainWindow::JRA2Click() {}
 void MainWindow::MakerPage1Click() {}
 void MainWindow::SpeedButton1Click() {}
-void MainWindow::SBORenzokuClick() {}
+void MainWindow::SBORenzokuClick() {
+  Run([this] { odds_entry_.SBORenzokuClick(); });
+}
 void MainWindow::SBMoku100Click() {}
 void MainWindow::SBCheckOFFClick() {}
 void MainWindow::SBCheckONClick() {}
 void MainWindow::SBMClearClick() {}
 void MainWindow::SBRaceClearClick() {}
 void MainWindow::SBLoadClick() {}
-void MainWindow::SBnClick(int /*row*/) {}
+void MainWindow::SBnClick(int row) {
+  Run([this, row] { odds_entry_.SBRowClick(row); });
+}
 void MainWindow::Label2Click() {}
 void MainWindow::Label6Click() {}
 void MainWindow::Label7Click() {}

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/odds_entry.h"
 #include "app/user_port.h"
 #include "core/race_sheet.h"
 #include "core/sheet_observer.h"
@@ -52,6 +53,8 @@ class MainWindow : public QMainWindow, private core::SheetObserver {
 
   core::RaceSheet& Sheet() { return sheet_; }
   app::UserPort& Port() { return port_; }
+  // The odds entry of the run, over this window's sheet; the keypad dialog is its view.
+  app::OddsEntry& Odds() { return odds_entry_; }
   const QString& ProgramFolderShown() const { return program_folder_; }
 
   // Runs `command` (anything callable without arguments) as a user command.
@@ -146,6 +149,7 @@ class MainWindow : public QMainWindow, private core::SheetObserver {
 
   app::UserPort& port_;
   core::RaceSheet sheet_;
+  app::OddsEntry odds_entry_{sheet_};
   QString program_folder_;
   bool widened_ = false;
 
