@@ -218,6 +218,10 @@ void OddsKeypadDialog::ShowModal() {
     move(screen->availableGeometry().center() - rect().center());
   }
   exec();
+  // A window manager gives the keyboard back to the main window; where there
+  // is none (a bare X server), the main window asks for it, or its shortcuts
+  // would be dead until clicked.
+  if (QWidget* owner = parentWidget()) owner->activateWindow();
 }
 
 // A close asked for by a handler takes effect when that handler returns: exec()

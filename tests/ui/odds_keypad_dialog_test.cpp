@@ -308,6 +308,7 @@ class OddsKeypadDialogTest : public QObject {
     QCOMPARE(k.Odds(18), odds);
     QCOMPARE(k.window.Sheet().SheetModified(), odds != QLatin1String("999.9"));
     QCOMPARE(k.window.findChild<QLineEdit*>(QStringLiteral("E18b"))->text(), odds);
+    QTRY_COMPARE(QApplication::activeWindow(), &k.window);  // the keyboard is back
   }
 
   // A walk typed on the keyboard: one typed Enter is one ENTER, even after a
