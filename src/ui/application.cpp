@@ -6,6 +6,7 @@
 
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/odds_keypad_dialog.h"
 #include "ui/qt_user_port.h"
 
 namespace pelnaro::ui {
@@ -49,6 +50,7 @@ int RunApplication(int argc, char** argv, StartupMode mode) {
   MainWindow window(port);
   // The odds keypad and the race name composer are created here, hidden, once
   // they exist: first the keypad, then the composer.
+  OddsKeypadDialog keypad(window.Odds(), port, &window);
 
   QuitOnFirstPaint quit_on_first_paint;
   if (mode == StartupMode::kQuitAfterFirstPaint) window.installEventFilter(&quit_on_first_paint);

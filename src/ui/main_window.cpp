@@ -705,7 +705,11 @@ void MainWindow::Label32Click() {
 
 // Commands still to come: each handler is where its command gets hooked in.
 void MainWindow::SpeedButton1Click() {}
-void MainWindow::SBORenzokuClick() {}
-void MainWindow::SBnClick(int /*row*/) {}
+void MainWindow::SBORenzokuClick() {
+  Run([this] { odds_entry_.SBORenzokuClick(); });
+}
+void MainWindow::SBnClick(int row) {
+  Run([this, row] { odds_entry_.SBRowClick(row); });
+}
 
 }  // namespace pelnaro::ui

@@ -9,6 +9,7 @@
 
 #include "app/file_commands.h"
 #include "app/label_click_sequence.h"
+#include "app/odds_entry.h"
 #include "app/user_port.h"
 #include "core/race_sheet.h"
 #include "core/sheet_observer.h"
@@ -58,6 +59,8 @@ class MainWindow : public QMainWindow,
 
   core::RaceSheet& Sheet() { return sheet_; }
   app::UserPort& Port() { return port_; }
+  // The odds entry of the run, over this window's sheet; the keypad dialog is its view.
+  app::OddsEntry& Odds() { return odds_entry_; }
   const QString& ProgramFolderShown() const { return program_folder_; }
 
   // Runs `command` (anything callable without arguments) as a user command.
@@ -157,6 +160,7 @@ class MainWindow : public QMainWindow,
   file::RaceFileState files_;
   app::FileCommands file_commands_{sheet_, files_, port_};
   app::LabelClickSequence label_sequence_;
+  app::OddsEntry odds_entry_{sheet_};
   QString program_folder_;
   bool widened_ = false;
 

@@ -1,12 +1,17 @@
 // Renders the real main window to a PNG, as the display server shows it.
 //
 //   pelnaro_screenshot OUT.png [--widened] [--sample] [--menu NAME]...
+//                              [--keypad ROW|continuous]
 //
 // --widened  the window at its widened width, with the inspection area
 // --sample   rows filled with names and odds, then one calculation
 // --menu     opens a menu of the menu bar, and with further --menu options
 //            a submenu of it in turn, each named by object name or caption
 //            (--menu Help1 --menu Help2 --menu 仕様); the picture includes them
+// --keypad   opens the odds keypad as the main window does, for row ROW alone
+//            (its edit button) or for the continuous walk, and pictures the
+//            keypad alone; its caption, which a bare X server does not draw, is
+//            printed
 //
 // Run it under Xvfb (screenshot.sh) for the same picture on every machine.
 
@@ -18,6 +23,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
@@ -25,11 +31,13 @@
 #include "core/cp932.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
+#include "ui/odds_keypad_dialog.h"
 #include "ui/qt_user_port.h"
 
 namespace {
 
 using pelnaro::ui::MainWindow;
+using pelnaro::ui::OddsKeypadDialog;
 
 void Settle(int milliseconds) {
   QElapsedTimer timer;
@@ -55,6 +63,52 @@ void FillSample(MainWindow& window) {
     }
   }
   pelnaro::core::CalculateCounts(sheet);
+}
+
+void WaitUntilExposed(QWidget& widget) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) &&
+         waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  Settle(300);
+}
+
+// Saves what the screen shows in `area`; the exit code of the tool.
+int SavePicture(QScreen& screen, QRect area, const QString& path) {
+  area &= screen.geometry();
+  const QPixmap picture = screen.grabWindow(0, area.x(), area.y(), area.width(), area.height());
+  if (!picture.save(path, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return 1;
+  }
+  return 0;
+}
+
+// Opens the keypad as the main window's opener `which` does ("continuous" or a
+// row number) and pictures it while its modal loop runs.
+int PictureKeypad(MainWindow& window, OddsKeypadDialog& keypad, const QString& which,
+                  const QString& path) {
+  bool is_row = false;
+  const int row = which.toInt(&is_row);
+  if (which != QLatin1String("continuous") && !(is_row && row >= 1 && row <= 18)) {
+    std::fprintf(stderr, "--keypad takes a row from 1 to 18 or continuous\n");
+    return 2;
+  }
+  int status = 1;
+  QTimer::singleShot(0, &keypad, [&] {
+    WaitUntilExposed(keypad);
+    std::printf("caption: %s\n", qPrintable(keypad.windowTitle()));
+    status = SavePicture(*keypad.screen(), keypad.frameGeometry(), path);
+    keypad.done(QDialog::Rejected);
+  });
+  if (is_row) {
+    window.SBnClick(row);
+  } else {
+    window.SBORenzokuClick();
+  }
+  return status;
 }
 
 QMenu* FindMenu(const QObject& parent, const QString& name) {
@@ -90,25 +144,25 @@ int main(int argc, char** argv) {
   const QStringList args = QCoreApplication::arguments().mid(1);
   if (args.isEmpty() || args.front().startsWith(QLatin1String("--"))) {
     std::fprintf(stderr,
-                 "usage: pelnaro_screenshot OUT.png [--widened] [--sample] [--menu NAME]...\n");
+                 "usage: pelnaro_screenshot OUT.png [--widened] [--sample] [--menu NAME]... "
+                 "[--keypad ROW|continuous]\n");
     return 2;
   }
 
   pelnaro::ui::QtUserPort port(pelnaro::ui::ProgramFolder());
   MainWindow window(port);
+  OddsKeypadDialog keypad(window.Odds(), port, &window);
   if (args.contains(QLatin1String("--sample"))) FillSample(window);
   if (args.contains(QLatin1String("--widened"))) {
     window.move(0, 0);  // the widened window grows to the right: keep it on the screen
     window.WidenWindow();
   }
   window.show();
-  QElapsedTimer waited;
-  waited.start();
-  while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
-         waited.elapsed() < 5000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  WaitUntilExposed(window);
+  const qsizetype keypad_option = args.indexOf(QLatin1String("--keypad"));
+  if (keypad_option > 0) {
+    return PictureKeypad(window, keypad, args.value(keypad_option + 1), args.front());
   }
-  Settle(300);
 
   QRect area = window.frameGeometry();
   QStringList menu_path;
@@ -125,12 +179,5 @@ int main(int argc, char** argv) {
     }
   }
 
-  QScreen* screen = window.screen();
-  area &= screen->geometry();
-  const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-  if (!picture.save(args.front(), "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(args.front()));
-    return 1;
-  }
-  return 0;
+  return SavePicture(*window.screen(), area, args.front());
 }
