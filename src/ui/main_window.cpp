@@ -24,6 +24,7 @@
 #include "ui/cp932_line_edit.h"
 #include "ui/fonts.h"
 #include "ui/help_menu.h"
+#include "ui/race_name_dialog.h"
 #include "ui/step_only_spin_box.h"
 
 namespace pelnaro::ui {
@@ -200,6 +201,8 @@ MainWindow::MainWindow(app::UserPort& port, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+  // The composer's dialog goes while the composer it shows still exists.
+  delete race_name_dialog_;
   sheet_.RemoveObserver(this);
   // The controls go first, while the sheet they report to still exists.
   delete takeCentralWidget();
@@ -587,6 +590,18 @@ void MainWindow::CBnnClick(int row, bool checked) {
   Run([this, row, checked] { sheet_.SetIncluded(row, checked); });
 }
 
+void MainWindow::CreateRaceNameDialog() {
+  if (race_name_dialog_ == nullptr) {
+    race_name_dialog_ = new RaceNameDialog(race_name_composer_, port_, this);
+  }
+}
+
+void MainWindow::SpeedButton1Click() {
+  // The dialog writes the race name itself on "適用する"; how it was closed
+  // does not matter here.
+  if (race_name_dialog_ != nullptr) Run([this] { race_name_dialog_->exec(); });
+}
+
 void MainWindow::Q1Click() {
   close();
 }
@@ -614,7 +629,6 @@ void MainWindow::I1Click() {}  // stays disabled: no action
 void MainWindow::N1001Click() {}
 void MainWindow::JRA2Click() {}
 void MainWindow::MakerPage1Click() {}
-void MainWindow::SpeedButton1Click() {}
 void MainWindow::SBORenzokuClick() {}
 void MainWindow::SBMoku100Click() {}
 void MainWindow::SBCheckOFFClick() {}

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/race_name_composer.h"
 #include "app/user_port.h"
 #include "core/race_sheet.h"
 #include "core/sheet_observer.h"
@@ -22,6 +23,7 @@ namespace pelnaro::ui {
 
 class ClickLabel;
 class Cp932LineEdit;
+class RaceNameDialog;
 class StepOnlySpinBox;
 
 // The folder of the running program's executable, with its trailing separator.
@@ -65,6 +67,11 @@ class MainWindow : public QMainWindow, private core::SheetObserver {
   void WidenWindow();
   bool IsWidened() const { return widened_; }
 
+  // Creates the race name composer's dialog (`Form3`), hidden, over this
+  // window's sheet; start-up calls it once, after the odds keypad. The window
+  // owns the dialog; until it exists, "レース名" opens nothing.
+  void CreateRaceNameDialog();
+
   // The inspection area's two text boxes: the line buffer (`Memo1`) and the
   // reader's scratch buffer (`Memo2`), one code page 932 line each.
   void ShowLineBuffer(const std::vector<core::Cp932String>& lines);
@@ -91,6 +98,8 @@ class MainWindow : public QMainWindow, private core::SheetObserver {
   void MakerPage1Click();
 
   // Buttons.
+  // "レース名": shows the race name composer modally. Not to be confused with
+  // the composer's own SpeedButton1Click ("リセット").
   void SpeedButton1Click();
   void SBORenzokuClick();
   void SBRunClick();
@@ -163,6 +172,9 @@ class MainWindow : public QMainWindow, private core::SheetObserver {
   QLabel* now_file_name_ = nullptr;           // Lnowfilename
   QPlainTextEdit* line_buffer_ = nullptr;     // Memo1
   QPlainTextEdit* reader_scratch_ = nullptr;  // Memo2
+
+  app::RaceNameComposer race_name_composer_{sheet_, port_};
+  RaceNameDialog* race_name_dialog_ = nullptr;  // Form3, owned; deleted before the composer
 };
 
 }  // namespace pelnaro::ui
