@@ -1,9 +1,10 @@
 // Renders the real main window to a PNG, as the display server shows it.
 //
-//   pelnaro_screenshot OUT.png [--widened] [--sample] [--menu NAME]...
+//   pelnaro_screenshot OUT.png [--widened] [--sample] [--menu NAME]... [--composer]
 //
 // --widened  the window at its widened width, with the inspection area
 // --sample   rows filled with names and odds, then one calculation
+// --composer the race name composer as "レース名" opens it, alone in the picture
 // --menu     opens a menu of the menu bar, and with further --menu options
 //            a submenu of it in turn, each named by object name or caption
 //            (--menu Help1 --menu Help2 --menu 仕様); the picture includes them
@@ -16,8 +17,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
@@ -37,6 +40,47 @@ void Settle(int milliseconds) {
   while (timer.elapsed() < milliseconds) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
+}
+
+// Waits until `widget`'s window is on the screen and has painted.
+void WaitUntilShown(QWidget& widget) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) &&
+         waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  Settle(300);
+}
+
+// Writes what the screen shows inside `area` to `path`; returns the exit code.
+int SavePicture(QScreen& screen, QRect area, const QString& path) {
+  area &= screen.geometry();
+  const QPixmap picture = screen.grabWindow(0, area.x(), area.y(), area.width(), area.height());
+  if (!picture.save(path, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return 1;
+  }
+  return 0;
+}
+
+// Presses "レース名" and pictures the composer while it is up; its modal
+// showing ends when the picture is taken.
+int SaveComposer(MainWindow& window, const QString& path) {
+  window.CreateRaceNameDialog();
+  int status = 1;
+  QTimer::singleShot(0, &window, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      std::fprintf(stderr, "the composer did not open\n");
+      return;
+    }
+    WaitUntilShown(*dialog);
+    status = SavePicture(*dialog->screen(), dialog->frameGeometry(), path);
+    dialog->close();
+  });
+  window.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+  return status;
 }
 
 void FillSample(MainWindow& window) {
@@ -90,7 +134,8 @@ int main(int argc, char** argv) {
   const QStringList args = QCoreApplication::arguments().mid(1);
   if (args.isEmpty() || args.front().startsWith(QLatin1String("--"))) {
     std::fprintf(stderr,
-                 "usage: pelnaro_screenshot OUT.png [--widened] [--sample] [--menu NAME]...\n");
+                 "usage: pelnaro_screenshot OUT.png [--widened] [--sample] [--menu NAME]... "
+                 "[--composer]\n");
     return 2;
   }
 
@@ -102,13 +147,8 @@ int main(int argc, char** argv) {
     window.WidenWindow();
   }
   window.show();
-  QElapsedTimer waited;
-  waited.start();
-  while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
-         waited.elapsed() < 5000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  Settle(300);
+  WaitUntilShown(window);
+  if (args.contains(QLatin1String("--composer"))) return SaveComposer(window, args.front());
 
   QRect area = window.frameGeometry();
   QStringList menu_path;
@@ -125,12 +165,5 @@ int main(int argc, char** argv) {
     }
   }
 
-  QScreen* screen = window.screen();
-  area &= screen->geometry();
-  const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-  if (!picture.save(args.front(), "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(args.front()));
-    return 1;
-  }
-  return 0;
+  return SavePicture(*window.screen(), area, args.front());
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Renders the main window to a PNG under a private Xvfb display, so that every
-# machine draws the same picture with the same fonts.
-#   tools/screenshot/screenshot.sh OUT.png [--widened] [--sample] [--menu Help1 --menu About1]
+# Renders the main window, or the race name composer, to a PNG under a private
+# Xvfb display, so that every machine draws the same picture with the same fonts.
+#   tools/screenshot/screenshot.sh OUT.png [--widened] [--sample] [--menu Help1 --menu About1] [--composer]
 # Build first: cmake --build build --target pelnaro_screenshot
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
