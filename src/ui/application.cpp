@@ -48,9 +48,7 @@ int RunApplication(int argc, char** argv, StartupMode mode) {
 
   QtUserPort port(ProgramFolder());
   MainWindow window(port);
-  // The odds keypad and the race name composer are created here, hidden, once
-  // they exist: first the keypad, then the composer.
-  OddsKeypadDialog keypad(window.Odds(), port, &window);
+  window.CreateDialogs();
 
   QuitOnFirstPaint quit_on_first_paint;
   if (mode == StartupMode::kQuitAfterFirstPaint) window.installEventFilter(&quit_on_first_paint);

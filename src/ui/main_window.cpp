@@ -30,6 +30,8 @@
 #include "ui/cp932_line_edit.h"
 #include "ui/fonts.h"
 #include "ui/help_menu.h"
+#include "ui/odds_keypad_dialog.h"
+#include "ui/race_name_dialog.h"
 #include "ui/step_only_spin_box.h"
 
 namespace pelnaro::ui {
@@ -210,6 +212,9 @@ MainWindow::MainWindow(app::UserPort& port, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+  // The dialogs go while the keypad state and the composer they show still exist.
+  delete race_name_dialog_;
+  delete odds_keypad_dialog_;
   sheet_.RemoveObserver(this);
   files_.line_buffer.RemoveObserver(this);
   files_.parsed_row_view.RemoveObserver(this);
@@ -623,6 +628,18 @@ void MainWindow::CBnnClick(int row, bool checked) {
   Run([this, row, checked] { sheet_.SetIncluded(row, checked); });
 }
 
+void MainWindow::CreateDialogs() {
+  if (odds_keypad_dialog_ != nullptr) return;
+  odds_keypad_dialog_ = new OddsKeypadDialog(odds_entry_, port_, this);
+  race_name_dialog_ = new RaceNameDialog(race_name_composer_, port_, this);
+}
+
+void MainWindow::SpeedButton1Click() {
+  // The dialog writes the race name itself on "適用する"; how it was closed
+  // does not matter here.
+  if (race_name_dialog_ != nullptr) Run([this] { race_name_dialog_->exec(); });
+}
+
 void MainWindow::Q1Click() {
   close();
 }
@@ -703,8 +720,6 @@ void MainWindow::Label32Click() {
   ClickSequenceLabel(app::SequenceLabel::kUnits);
 }
 
-// Commands still to come: each handler is where its command gets hooked in.
-void MainWindow::SpeedButton1Click() {}
 void MainWindow::SBORenzokuClick() {
   Run([this] { odds_entry_.SBORenzokuClick(); });
 }

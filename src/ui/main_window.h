@@ -10,6 +10,7 @@
 #include "app/file_commands.h"
 #include "app/label_click_sequence.h"
 #include "app/odds_entry.h"
+#include "app/race_name_composer.h"
 #include "app/user_port.h"
 #include "core/race_sheet.h"
 #include "core/sheet_observer.h"
@@ -27,6 +28,8 @@ namespace pelnaro::ui {
 
 class ClickLabel;
 class Cp932LineEdit;
+class OddsKeypadDialog;
+class RaceNameDialog;
 class StepOnlySpinBox;
 
 // The folder of the running program's executable, with its trailing separator.
@@ -78,6 +81,13 @@ class MainWindow : public QMainWindow,
   // `Memo1`, editable there), the parsed row view (`Memo2`) and the row fields.
   file::RaceFileState& Files() { return files_; }
 
+  // Creates the two dialogs, hidden, in start-up's order: the odds keypad
+  // (`Form2`), then the race name composer (`Form3`). The window owns them;
+  // until they exist, their buttons open nothing. Runs once; later calls do
+  // nothing.
+  void CreateDialogs();
+  OddsKeypadDialog* KeypadDialog() { return odds_keypad_dialog_; }
+
  public slots:
   // File menu.
   void N1Click();
@@ -99,6 +109,8 @@ class MainWindow : public QMainWindow,
   void MakerPage1Click();
 
   // Buttons.
+  // "レース名": shows the race name composer modally. Not to be confused with
+  // the composer's own SpeedButton1Click ("リセット").
   void SpeedButton1Click();
   void SBORenzokuClick();
   void SBRunClick();
@@ -178,6 +190,11 @@ class MainWindow : public QMainWindow,
   QLabel* now_file_name_ = nullptr;           // Lnowfilename
   QPlainTextEdit* line_buffer_ = nullptr;     // Memo1
   QPlainTextEdit* reader_scratch_ = nullptr;  // Memo2
+
+  app::RaceNameComposer race_name_composer_{sheet_, port_};
+  // Owned; deleted before the objects they show.
+  OddsKeypadDialog* odds_keypad_dialog_ = nullptr;  // Form2
+  RaceNameDialog* race_name_dialog_ = nullptr;      // Form3
 };
 
 }  // namespace pelnaro::ui

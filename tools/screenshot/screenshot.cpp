@@ -1,10 +1,11 @@
 // Renders the real main window to a PNG, as the display server shows it.
 //
 //   pelnaro_screenshot OUT.png [--widened] [--sample] [--menu NAME]...
-//                              [--keypad ROW|continuous]
+//                              [--keypad ROW|continuous] [--composer]
 //
 // --widened  the window at its widened width, with the inspection area
 // --sample   rows filled with names and odds, then one calculation
+// --composer the race name composer as "レース名" opens it, alone in the picture
 // --menu     opens a menu of the menu bar, and with further --menu options
 //            a submenu of it in turn, each named by object name or caption
 //            (--menu Help1 --menu Help2 --menu 仕様); the picture includes them
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
@@ -47,6 +49,46 @@ void Settle(int milliseconds) {
   }
 }
 
+// Waits until `widget`'s window is on the screen and has painted.
+void WaitUntilShown(QWidget& widget) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) &&
+         waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  Settle(300);
+}
+
+// Writes what the screen shows inside `area` to `path`; returns the exit code.
+int SavePicture(QScreen& screen, QRect area, const QString& path) {
+  area &= screen.geometry();
+  const QPixmap picture = screen.grabWindow(0, area.x(), area.y(), area.width(), area.height());
+  if (!picture.save(path, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return 1;
+  }
+  return 0;
+}
+
+// Presses "レース名" and pictures the composer while it is up; its modal
+// showing ends when the picture is taken.
+int SaveComposer(MainWindow& window, const QString& path) {
+  int status = 1;
+  QTimer::singleShot(0, &window, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      std::fprintf(stderr, "the composer did not open\n");
+      return;
+    }
+    WaitUntilShown(*dialog);
+    status = SavePicture(*dialog->screen(), dialog->frameGeometry(), path);
+    dialog->close();
+  });
+  window.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+  return status;
+}
+
 void FillSample(MainWindow& window) {
   pelnaro::core::RaceSheet& sheet = window.Sheet();
   auto cp932 = [](const char* utf8) { return pelnaro::core::Utf8ToCp932(utf8).value(); };
@@ -65,27 +107,6 @@ void FillSample(MainWindow& window) {
   pelnaro::core::CalculateCounts(sheet);
 }
 
-void WaitUntilExposed(QWidget& widget) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) &&
-         waited.elapsed() < 5000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  Settle(300);
-}
-
-// Saves what the screen shows in `area`; the exit code of the tool.
-int SavePicture(QScreen& screen, QRect area, const QString& path) {
-  area &= screen.geometry();
-  const QPixmap picture = screen.grabWindow(0, area.x(), area.y(), area.width(), area.height());
-  if (!picture.save(path, "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return 1;
-  }
-  return 0;
-}
-
 // Opens the keypad as the main window's opener `which` does ("continuous" or a
 // row number) and pictures it while its modal loop runs.
 int PictureKeypad(MainWindow& window, OddsKeypadDialog& keypad, const QString& which,
@@ -98,7 +119,7 @@ int PictureKeypad(MainWindow& window, OddsKeypadDialog& keypad, const QString& w
   }
   int status = 1;
   QTimer::singleShot(0, &keypad, [&] {
-    WaitUntilExposed(keypad);
+    WaitUntilShown(keypad);
     std::printf("caption: %s\n", qPrintable(keypad.windowTitle()));
     status = SavePicture(*keypad.screen(), keypad.frameGeometry(), path);
     keypad.done(QDialog::Rejected);
@@ -145,24 +166,26 @@ int main(int argc, char** argv) {
   if (args.isEmpty() || args.front().startsWith(QLatin1String("--"))) {
     std::fprintf(stderr,
                  "usage: pelnaro_screenshot OUT.png [--widened] [--sample] [--menu NAME]... "
-                 "[--keypad ROW|continuous]\n");
+                 "[--keypad ROW|continuous] [--composer]\n");
     return 2;
   }
 
   pelnaro::ui::QtUserPort port(pelnaro::ui::ProgramFolder());
   MainWindow window(port);
-  OddsKeypadDialog keypad(window.Odds(), port, &window);
+  window.CreateDialogs();
   if (args.contains(QLatin1String("--sample"))) FillSample(window);
   if (args.contains(QLatin1String("--widened"))) {
     window.move(0, 0);  // the widened window grows to the right: keep it on the screen
     window.WidenWindow();
   }
   window.show();
-  WaitUntilExposed(window);
+  WaitUntilShown(window);
   const qsizetype keypad_option = args.indexOf(QLatin1String("--keypad"));
   if (keypad_option > 0) {
-    return PictureKeypad(window, keypad, args.value(keypad_option + 1), args.front());
+    return PictureKeypad(window, *window.KeypadDialog(), args.value(keypad_option + 1),
+                         args.front());
   }
+  if (args.contains(QLatin1String("--composer"))) return SaveComposer(window, args.front());
 
   QRect area = window.frameGeometry();
   QStringList menu_path;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Renders the main window to a PNG under a private Xvfb display, so that every
-# machine draws the same picture with the same fonts.
+# Renders the main window, or one of its dialogs, to a PNG under a private
+# Xvfb display, so that every machine draws the same picture with the same fonts.
 #   tools/screenshot/screenshot.sh OUT.png [--widened] [--sample] [--menu Help1 --menu About1]
-#                                  [--keypad 4 | --keypad continuous]
+#                                  [--keypad 4 | --keypad continuous] [--composer]
 # Build first: cmake --build build --target pelnaro_screenshot
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
