@@ -1,0 +1,36 @@
+// The yardstick for startup.sh: a bare Qt window with a hundred line edits,
+// ending once it has painted its first frame.
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class QuitOnFirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.resize(523, 625);
+  for (int i = 0; i < 100; ++i) {
+    auto* edit = new QLineEdit(&window);
+    edit->setGeometry((i % 5) * 100, (i / 5) * 30, 95, 24);
+  }
+  QuitOnFirstPaint quit;
+  window.installEventFilter(&quit);
+  window.show();
+  return app.exec();
+}

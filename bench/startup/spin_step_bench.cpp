@@ -1,0 +1,83 @@
+// One click on a spin arrow of the real window: the step, the calculation it
+// starts and the repaint of what changed, flushed to the display.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
+#include <QWindow>
+#include <QtTest>
+
+#include "core/cp932.h"
+#include "ui/application.h"
+#include "ui/fake_user_port.h"
+#include "ui/main_window.h"
+
+namespace {
+
+QPoint ArrowCentre(QSpinBox* spin, QStyle::SubControl arrow) {
+  QStyleOptionSpinBox option;
+  option.initFrom(spin);
+  option.subControls = QStyle::SC_All;
+  option.buttonSymbols = spin->buttonSymbols();
+  option.frame = spin->hasFrame();
+  return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin).center();
+}
+
+// Counts the widgets painted, to show that each step really repaints.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// state.range(0) rows included, with odds whose counts settle without overflow.
+void BM_UnitsArrowStep(benchmark::State& state) {
+  pelnaro::testing::FakeUserPort port;
+  pelnaro::ui::MainWindow window(port);
+  const int included = static_cast<int>(state.range(0));
+  for (int row = 1; row <= pelnaro::core::kRowCount; ++row) {
+    window.Sheet().SetIncluded(row, row <= included);
+    const std::string odds = std::to_string(included + row % 3) + ".5";
+    window.Sheet().SetOddsText(row, odds);
+  }
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) {
+    state.SkipWithError("the window never showed");
+    return;
+  }
+  auto* units = window.findChild<QSpinBox*>(QStringLiteral("EKuchi"));
+  const QPoint up = ArrowCentre(units, QStyle::SC_SpinBoxUp);
+  const QPoint down = ArrowCentre(units, QStyle::SC_SpinBoxDown);
+  PaintCounter counter;
+  QCoreApplication::instance()->installEventFilter(&counter);
+  bool going_up = true;
+  for (auto _ : state) {
+    QTest::mouseClick(units, Qt::LeftButton, {}, going_up ? up : down);
+    QCoreApplication::processEvents();  // paint and flush
+    going_up = !going_up;
+  }
+  QCoreApplication::instance()->removeEventFilter(&counter);
+  state.counters["paints_per_step"] =
+      benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+  if (!port.calculation_errors.empty() || !port.error_reports.empty()) {
+    state.SkipWithError("the calculation did not settle");
+  }
+}
+BENCHMARK(BM_UnitsArrowStep)->Arg(4)->Arg(18)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  pelnaro::ui::ConfigureApplication();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
