@@ -1,25 +1,10 @@
 // The yardstick for startup.sh: a bare Qt window with a hundred line edits,
 // ending once it has painted its first frame.
 #include <QApplication>
-#include <QEvent>
 #include <QLineEdit>
-#include <QTimer>
 #include <QWidget>
 
-namespace {
-
-class QuitOnFirstPaint : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-}  // namespace
+#include "ui/quit_on_first_paint.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -29,7 +14,7 @@ int main(int argc, char** argv) {
     auto* edit = new QLineEdit(&window);
     edit->setGeometry((i % 5) * 100, (i / 5) * 30, 95, 24);
   }
-  QuitOnFirstPaint quit;
+  pelnaro::ui::QuitOnFirstPaint quit;
   window.installEventFilter(&quit);
   window.show();
   return app.exec();

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QSpinBox>
-#include <QStyleOptionSpinBox>
 #include <QWindow>
 #include <QtTest>
 
@@ -12,17 +11,9 @@
 #include "ui/application.h"
 #include "ui/fake_user_port.h"
 #include "ui/main_window.h"
+#include "ui/spin_arrow.h"
 
 namespace {
-
-QPoint ArrowCentre(QSpinBox* spin, QStyle::SubControl arrow) {
-  QStyleOptionSpinBox option;
-  option.initFrom(spin);
-  option.subControls = QStyle::SC_All;
-  option.buttonSymbols = spin->buttonSymbols();
-  option.frame = spin->hasFrame();
-  return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin).center();
-}
 
 // Counts the widgets painted, to show that each step really repaints.
 class PaintCounter : public QObject {
@@ -52,8 +43,8 @@ void BM_UnitsArrowStep(benchmark::State& state) {
     return;
   }
   auto* units = window.findChild<QSpinBox*>(QStringLiteral("EKuchi"));
-  const QPoint up = ArrowCentre(units, QStyle::SC_SpinBoxUp);
-  const QPoint down = ArrowCentre(units, QStyle::SC_SpinBoxDown);
+  const QPoint up = pelnaro::testing::SpinArrowCentre(units, QStyle::SC_SpinBoxUp);
+  const QPoint down = pelnaro::testing::SpinArrowCentre(units, QStyle::SC_SpinBoxDown);
   PaintCounter counter;
   QCoreApplication::instance()->installEventFilter(&counter);
   bool going_up = true;

@@ -1,36 +1,13 @@
 #include "ui/application.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/qt_user_port.h"
+#include "ui/quit_on_first_paint.h"
 
 namespace pelnaro::ui {
-namespace {
-
-// Ends the event loop once the watched window has painted for the first time;
-// the zero timer runs after the paint has been flushed to the screen.
-class QuitOnFirstPaint : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  bool seen_ = false;
-};
-
-}  // namespace
 
 void ConfigureApplication() {
   // The application title: the task bar entry and the window class.
