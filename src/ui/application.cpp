@@ -10,7 +10,8 @@
 namespace pelnaro::ui {
 
 void ConfigureApplication() {
-  // The application title: the task bar entry and the window class.
+  // The application title: the task bar entry and the window class. Not the
+  // display name: Qt would append that to every caption ("確認 — Pelnaro").
   QApplication::setApplicationName(QStringLiteral("Pelnaro"));
   // One style everywhere, so that every control fits the place laid out for it.
   QApplication::setStyle(QStringLiteral("Fusion"));
