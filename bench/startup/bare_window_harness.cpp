@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "launch_clock.h"
 #include "ui/quit_on_first_paint.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     auto* edit = new QLineEdit(&window);
     edit->setGeometry((i % 5) * 100, (i / 5) * 30, 95, 24);
   }
-  pelnaro::ui::QuitOnFirstPaint quit;
+  pelnaro::ui::QuitOnFirstPaint quit(pelnaro::bench::PrintMillisecondsSinceLaunch);
   window.installEventFilter(&quit);
   window.show();
   return app.exec();

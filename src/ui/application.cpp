@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <utility>
 
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -19,7 +20,7 @@ void ConfigureApplication() {
   QApplication::setFont(GothicFont(GothicFace::kProportional, 12));
 }
 
-int RunApplication(int argc, char** argv, StartupMode mode) {
+int RunApplication(int argc, char** argv, StartupMode mode, std::function<void()> on_first_frame) {
   QApplication app(argc, argv);
   ConfigureApplication();
 
@@ -28,7 +29,7 @@ int RunApplication(int argc, char** argv, StartupMode mode) {
   // The odds keypad and the race name composer are created here, hidden, once
   // they exist: first the keypad, then the composer.
 
-  QuitOnFirstPaint quit_on_first_paint;
+  QuitOnFirstPaint quit_on_first_paint(std::move(on_first_frame));
   if (mode == StartupMode::kQuitAfterFirstPaint) window.installEventFilter(&quit_on_first_paint);
   window.show();
   return app.exec();
