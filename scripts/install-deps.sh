@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont fontconfig
   locales
   xvfb xauth
+  time
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace pelnaro::ui {
 
 enum class StartupMode {
@@ -12,7 +14,9 @@ enum class StartupMode {
 void ConfigureApplication();
 
 // Starts the program: application title, main window, the event loop until
-// the main window closes. Returns the exit code.
-int RunApplication(int argc, char** argv, StartupMode mode = StartupMode::kRun);
+// the main window closes. Returns the exit code. With kQuitAfterFirstPaint,
+// `on_first_frame` runs once the first frame is on the screen.
+int RunApplication(int argc, char** argv, StartupMode mode = StartupMode::kRun,
+                   std::function<void()> on_first_frame = {});
 
 }  // namespace pelnaro::ui

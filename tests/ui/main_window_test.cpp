@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QStyleOptionSpinBox>
 #include <QtTest>
 #include <memory>
 
@@ -20,6 +19,7 @@
 #include "core/cp932.h"
 #include "core/race_sheet.h"
 #include "shown_main_window.h"
+#include "spin_arrow.h"
 #include "typing.h"
 
 using pelnaro::core::Cp932String;
@@ -33,13 +33,7 @@ using pelnaro::ui::MainWindow;
 namespace {
 
 void ClickSpinArrow(QSpinBox* spin, QStyle::SubControl arrow) {
-  QStyleOptionSpinBox option;
-  option.initFrom(spin);
-  option.subControls = QStyle::SC_All;
-  option.buttonSymbols = spin->buttonSymbols();
-  option.frame = spin->hasFrame();
-  const QRect rect = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin);
-  QTest::mouseClick(spin, Qt::LeftButton, {}, rect.center());
+  QTest::mouseClick(spin, Qt::LeftButton, {}, pelnaro::testing::SpinArrowCentre(spin, arrow));
 }
 
 }  // namespace
