@@ -342,10 +342,10 @@ void MainWindow::BuildRightColumn(QWidget* client) {
       {"SBCheckON", "全チェック ON", 490, &MainWindow::SBCheckONClick},
       {"SBMClear", "名称 ｵｰﾙｸﾘｱ", 524, &MainWindow::SBMClearClick},
   };
-  for (const Button& spec : kLowerButtons) {
-    auto* button = AddButton(client, QString::fromLatin1(spec.name),
-                             QString::fromUtf8(spec.caption), QRect(416, spec.top, 97, 22));
-    connect(button, &QPushButton::clicked, this, spec.handler);
+  for (const Button& lower : kLowerButtons) {
+    auto* button = AddButton(client, QString::fromLatin1(lower.name),
+                             QString::fromUtf8(lower.caption), QRect(416, lower.top, 97, 22));
+    connect(button, &QPushButton::clicked, this, lower.handler);
   }
 }
 
@@ -450,10 +450,10 @@ void MainWindow::BuildMenus() {
 
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  for (const Menu& spec : kMenus) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(spec.caption));
-    menu->setObjectName(QString::fromLatin1(spec.name));
-    for (const Item& item : spec.items) {
+  for (const Menu& menu_entry : kMenus) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(menu_entry.caption));
+    menu->setObjectName(QString::fromLatin1(menu_entry.name));
+    for (const Item& item : menu_entry.items) {
       if (QLatin1String(item.caption) == QLatin1String("-")) {
         menu->addSeparator();
         continue;
