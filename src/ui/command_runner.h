@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <utility>
 
 #include "app/user_port.h"
@@ -16,6 +17,10 @@ void RunCommand(app::UserPort& port, Command&& command) {
   try {
     std::forward<Command>(command)();
   } catch (const core::PelnaroError& error) {
+    port.ShowErrorReport(error.what());
+  } catch (const std::exception& error) {
+    // Not a failure the program foresees (no converter, no memory), but the
+    // person's work is still in the window: report it rather than end.
     port.ShowErrorReport(error.what());
   }
 }

@@ -637,7 +637,11 @@ void MainWindow::CreateDialogs() {
 void MainWindow::SpeedButton1Click() {
   // The dialog writes the race name itself on "適用する"; how it was closed
   // does not matter here.
-  if (race_name_dialog_ != nullptr) Run([this] { race_name_dialog_->exec(); });
+  if (race_name_dialog_ == nullptr) return;
+  Run([this] { race_name_dialog_->exec(); });
+  // Without a window manager nothing gives the keyboard back, and the
+  // shortcuts would stay dead until the window is clicked.
+  activateWindow();
 }
 
 void MainWindow::Q1Click() {
