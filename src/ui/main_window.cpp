@@ -33,6 +33,7 @@
 #include "ui/odds_keypad_dialog.h"
 #include "ui/race_name_dialog.h"
 #include "ui/step_only_spin_box.h"
+#include "ui/widget_building.h"
 
 namespace pelnaro::ui {
 namespace {
@@ -52,10 +53,6 @@ const QColor kOddsColour(0, 128, 0);
 const QColor kCountColour(255, 0, 0);
 const QColor kRunButtonColour(255, 0, 0);
 const QColor kAmountColour(0, 0, 0);
-
-QString Decode(const core::Cp932String& bytes) {
-  return QString::fromStdString(core::Cp932ToUtf8(bytes));
-}
 
 QString Yen(std::int32_t yen) {
   return QString::number(yen) + QStringLiteral("円");
@@ -77,22 +74,6 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
   palette.setColor(QPalette::Active, role, colour);
   palette.setColor(QPalette::Inactive, role, colour);
   widget->setPalette(palette);
-}
-
-// Labels size themselves to their text, growing to the right.
-void ShowLabelText(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->adjustSize();
-}
-
-template <typename Label = QLabel>
-Label* AddLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
-                const QFont& font) {
-  auto* label = Named(new Label(parent), name);
-  label->setFont(font);
-  label->move(at);
-  ShowLabelText(label, text);
-  return label;
 }
 
 // Push buttons act on a mouse click only and never take the focus.
@@ -127,12 +108,6 @@ Cp932LineEdit* AddTextField(QWidget* parent, const QString& name, const QRect& g
   return field;
 }
 
-void AddFrame(QWidget* parent, const QRect& geometry) {
-  auto* frame = new QFrame(parent);
-  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  frame->setGeometry(geometry);
-}
-
 QPlainTextEdit* AddTextBox(QWidget* parent, const QString& name, const QRect& geometry) {
   auto* box = Named(new QPlainTextEdit(parent), name);
   box->setGeometry(geometry);
@@ -145,7 +120,7 @@ QPlainTextEdit* AddTextBox(QWidget* parent, const QString& name, const QRect& ge
 
 void ShowLines(QPlainTextEdit* box, const std::vector<core::Cp932String>& lines) {
   QStringList text;
-  for (const core::Cp932String& line : lines) text.append(Decode(line));
+  for (const core::Cp932String& line : lines) text.append(DecodeCp932(line));
   box->setPlainText(text.join(QLatin1Char('\n')));
 }
 
@@ -157,7 +132,7 @@ std::optional<std::vector<core::Cp932String>> EditedLines(
   const QStringList shown = text.split(QLatin1Char('\n'));
   for (qsizetype i = 0; i < shown.size(); ++i) {
     const auto index = static_cast<size_t>(i);
-    if (index < before.size() && Decode(before[index]) == shown[i]) {
+    if (index < before.size() && DecodeCp932(before[index]) == shown[i]) {
       lines.push_back(before[index]);
       continue;
     }
@@ -574,8 +549,8 @@ void MainWindow::RepaintRow(int row) {
     controls.included->setChecked(values.included);
   }
   controls.name->SetBytes(values.bet_name);
-  ShowIfChanged(controls.odds, Decode(values.odds_text));
-  ShowIfChanged(controls.count, Decode(values.count_text));
+  ShowIfChanged(controls.odds, DecodeCp932(values.odds_text));
+  ShowIfChanged(controls.count, DecodeCp932(values.count_text));
   controls.odds->setEnabled(values.included);
   controls.count->setEnabled(values.included);
 }

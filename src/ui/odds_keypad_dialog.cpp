@@ -14,6 +14,7 @@
 #include "core/cp932.h"
 #include "ui/command_runner.h"
 #include "ui/fonts.h"
+#include "ui/widget_building.h"
 
 namespace pelnaro::ui {
 namespace {
@@ -44,16 +45,6 @@ constexpr int kKeySide = 33;
 
 const QColor kEntryColour(0, 128, 0);
 
-// Qt has no role for the light end of the active title bar's gradient. The
-// selection colour thinned two parts in three with the base colour is how the
-// desktop's own palette reads as that.
-QColor GradientActiveCaptionColour(const QPalette& palette) {
-  const QColor caption = palette.color(QPalette::Active, QPalette::Highlight);
-  const QColor base = palette.color(QPalette::Active, QPalette::Base);
-  return QColor((caption.red() + 2 * base.red()) / 3, (caption.green() + 2 * base.green()) / 3,
-                (caption.blue() + 2 * base.blue()) / 3);
-}
-
 // The character a key press types, as the keyboard mapping knows them:
 // backspace, carriage return (both Enter keys), Escape, or a printable ASCII
 // character for OddsEntry to take or ignore. Nothing for any other key.
@@ -82,29 +73,6 @@ std::optional<char> TypedCharacter(const QKeyEvent& event) {
   return std::nullopt;
 }
 
-QString Decode(const core::Cp932String& bytes) {
-  return QString::fromStdString(core::Cp932ToUtf8(bytes));
-}
-
-// Labels size themselves to their text, growing to the right; texts from a row
-// are never read as markup.
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
-                 const QFont& font) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(font);
-  label->move(at);
-  label->setText(text);
-  label->adjustSize();
-  return label;
-}
-
-void ShowLabelText(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->adjustSize();
-}
-
 // Keys act on a mouse click only. Taking no focus and never being a default
 // button, none of them can be pressed by a typed Enter, which is ENTER's alone.
 QPushButton* AddKey(QWidget* parent, const QString& name, const QString& caption,
@@ -119,12 +87,6 @@ QPushButton* AddKey(QWidget* parent, const QString& name, const QString& caption
   return key;
 }
 
-void AddBox(QWidget* parent, const QRect& geometry) {
-  auto* box = new QFrame(parent);
-  box->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  box->setGeometry(geometry);
-}
-
 }  // namespace
 
 OddsKeypadDialog::OddsKeypadDialog(app::OddsEntry& entry, app::UserPort& port, QWidget* parent)
@@ -136,14 +98,14 @@ OddsKeypadDialog::OddsKeypadDialog(app::OddsEntry& entry, app::UserPort& port, Q
   setFixedSize(kClientWidth, kClientHeight);
   setFont(GothicFont(GothicFace::kProportional, 12));
   QPalette background = palette();
-  background.setColor(QPalette::Window, GradientActiveCaptionColour(background));
+  background.setColor(QPalette::Window, ActiveCaptionGradientColour());
   setPalette(background);
   setAutoFillBackground(true);
 
   // The boxes first, so that the labels inside them are drawn over them.
-  AddBox(this, QRect(8, 28, 217, 25));
-  AddBox(this, QRect(88, 60, 57, 25));
-  AddBox(this, QRect(16, 88, 129, 169));
+  AddFrame(this, QRect(8, 28, 217, 25));
+  AddFrame(this, QRect(88, 60, 57, 25));
+  AddFrame(this, QRect(16, 88, 129, 169));
   BuildLabels();
   BuildKeys();
   BuildCommandButtons();
@@ -233,8 +195,8 @@ void OddsKeypadDialog::RequestClose() {
 void OddsKeypadDialog::Refresh() {
   setWindowTitle(QString::fromStdString(entry_.Caption()));
   ShowLabelText(row_number_, QString::fromStdString(entry_.RowNumberText()));
-  ShowLabelText(row_name_, Decode(entry_.RowName()));
-  ShowLabelText(entry_text_, Decode(entry_.Entry()));
+  ShowLabelText(row_name_, DecodeCp932(entry_.RowName()));
+  ShowLabelText(entry_text_, DecodeCp932(entry_.Entry()));
   for (int key = 0; key < kKeypadKeyCount; ++key) {
     keys_[key]->setEnabled(entry_.KeyEnabled(static_cast<KeypadKey>(key)));
   }

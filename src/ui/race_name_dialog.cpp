@@ -19,6 +19,7 @@
 #include "ui/command_runner.h"
 #include "ui/cp932_line_edit.h"
 #include "ui/fonts.h"
+#include "ui/widget_building.h"
 
 namespace pelnaro::ui {
 namespace {
@@ -26,9 +27,6 @@ namespace {
 using app::ComposerList;
 using app::CourseKind;
 
-// The desktop's gradient colour of an active title bar, the pale blue that the
-// dialog is filled with.
-const QColor kActiveCaptionGradient(185, 209, 234);
 const QColor kComposeButtonColour(255, 0, 0);
 
 // Every drop-down list is as tall as a 16-pixel text needs.
@@ -79,10 +77,6 @@ QFont InputFont() {
   return GothicFont(GothicFace::kFixedPitch, 16, FontWeight::kBold);
 }
 
-QString Decode(const core::Cp932String& bytes) {
-  return QString::fromStdString(core::Cp932ToUtf8(bytes));
-}
-
 QComboBox& At(std::array<QComboBox*, app::kComposerListCount>& lists, ComposerList which) {
   return *lists[static_cast<std::size_t>(which)];
 }
@@ -112,7 +106,7 @@ RaceNameDialog::RaceNameDialog(app::RaceNameComposer& composer, app::UserPort& p
   setFixedSize(kClientWidth, kClientHeight);
   setFont(GothicFont(GothicFace::kProportional, 12));
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kActiveCaptionGradient);
+  palette.setColor(QPalette::Window, ActiveCaptionGradientColour());
   setPalette(palette);
 
   auto* frame = new QFrame(this);
@@ -153,7 +147,8 @@ void RaceNameDialog::AddList(ComposerList which) {
   list->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
   list->setFont(InputFont());
   list->setGeometry(QRect(place.at, QSize(place.width, kListHeight)));
-  for (const core::Cp932String& item : composer_.List(which).Items()) list->addItem(Decode(item));
+  for (const core::Cp932String& item : composer_.List(which).Items())
+    list->addItem(DecodeCp932(item));
   // Only the user's picks arrive here: Repaint blocks the signal.
   connect(list, &QComboBox::currentIndexChanged, this,
           [this, which](int index) { Run([&] { composer_.SelectItem(which, index); }); });
