@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,7 +11,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -176,9 +174,7 @@ MainWindow::MainWindow(app::UserPort& port, QWidget* parent)
   // the desktop offers a global menu, so that the client area stays as laid out.
   menuBar()->setNativeMenuBar(false);
   setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnScreen(this);
 
   FormCreate();
   sheet_.AddObserver(this);

@@ -2,12 +2,10 @@
 
 #include <QColor>
 #include <QEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <optional>
 #include <utility>
 
@@ -93,14 +91,7 @@ OddsKeypadDialog::OddsKeypadDialog(app::OddsEntry& entry, app::UserPort& port, Q
     : QDialog(parent), entry_(entry), port_(port) {
   setObjectName(QStringLiteral("Form2"));
   // A fixed dialog frame: title and close box, no help button, no resizing.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(kClientWidth, kClientHeight);
-  setFont(GothicFont(GothicFace::kProportional, 12));
-  QPalette background = palette();
-  background.setColor(QPalette::Window, ActiveCaptionGradientColour());
-  setPalette(background);
-  setAutoFillBackground(true);
+  SetUpFixedDialog(this, kClientWidth, kClientHeight);
 
   // The boxes first, so that the labels inside them are drawn over them.
   AddFrame(this, QRect(8, 28, 217, 25));
@@ -176,9 +167,7 @@ void OddsKeypadDialog::Run(Handler&& handler) {
 }
 
 void OddsKeypadDialog::ShowModal() {
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnScreen(this);
   exec();
   // A window manager gives the keyboard back to the main window; where there
   // is none (a bare X server), the main window asks for it, or its shortcuts

@@ -2,15 +2,12 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <utility>
@@ -100,18 +97,8 @@ RaceNameDialog::RaceNameDialog(app::RaceNameComposer& composer, app::UserPort& p
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("レース名入力"));
   // A fixed dialog border with the close box only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(true);
-  setFixedSize(kClientWidth, kClientHeight);
-  setFont(GothicFont(GothicFace::kProportional, 12));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ActiveCaptionGradientColour());
-  setPalette(palette);
-
-  auto* frame = new QFrame(this);
-  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  frame->setGeometry(16, 32, 385, 217);
+  SetUpFixedDialog(this, kClientWidth, kClientHeight);
+  AddFrame(this, QRect(16, 32, 385, 217));
   for (const LabelPlace& place : kLabels) {
     auto* label = new QLabel(QString::fromUtf8(place.caption), this);
     label->setObjectName(QString::fromLatin1(place.name));
@@ -124,9 +111,7 @@ RaceNameDialog::RaceNameDialog(app::RaceNameComposer& composer, app::UserPort& p
   BuildRaceNameAndButtons();
   SetTabOrder();
 
-  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnScreen(this);
   composer_.SetView(this);
   Repaint();
 }

@@ -1,7 +1,13 @@
 #include "ui/widget_building.h"
 
+#include <QDialog>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
 #include <QWidget>
+
+#include "ui/fonts.h"
 
 namespace pelnaro::ui {
 
@@ -22,6 +28,23 @@ void AddFrame(QWidget* parent, const QRect& geometry) {
 
 QColor ActiveCaptionGradientColour() {
   return QColor(185, 209, 234);
+}
+
+void CentreOnScreen(QWidget* widget) {
+  const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+  if (screen) widget->move(screen->availableGeometry().center() - widget->rect().center());
+}
+
+void SetUpFixedDialog(QDialog* dialog, int width, int height) {
+  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  dialog->setModal(true);
+  dialog->setFixedSize(width, height);
+  dialog->setFont(GothicFont(GothicFace::kProportional, 12));
+  QPalette palette = dialog->palette();
+  palette.setColor(QPalette::Window, ActiveCaptionGradientColour());
+  dialog->setPalette(palette);
+  dialog->setAutoFillBackground(true);
 }
 
 }  // namespace pelnaro::ui

@@ -9,6 +9,7 @@
 
 #include "core/cp932.h"
 
+class QDialog;
 class QWidget;
 
 namespace pelnaro::ui {
@@ -37,6 +38,14 @@ Label* AddLabel(QWidget* parent, const QString& name, const QString& text, QPoin
 
 // A plain sunken frame around a group of controls.
 void AddFrame(QWidget* parent, const QRect& geometry);
+
+// Puts `widget` in the middle of its screen (or of the primary screen).
+void CentreOnScreen(QWidget* widget);
+
+// The frame both dialogs share: a fixed client area of `width` × `height`
+// pixels, a title with a close box only, the proportional gothic at 12 pixels
+// and the active-caption background.
+void SetUpFixedDialog(QDialog* dialog, int width, int height);
 
 // The pale blue of the light end of an active title bar's gradient, which
 // fills both dialogs. Qt's palette has no role for it.
